@@ -1,0 +1,55 @@
+// GbkText: text as the program's core holds it, GBK bytes.
+//
+// Every position and length inside the core counts bytes of the GBK encoding, so one Chinese
+// character is two bytes and an ASCII character one. Positions given to Sub() are 1-based,
+// the way reports and panel fields speak of "bytes 3..4". UTF-8 exists only at the edges
+// (widgets, command line, SQLite, files); FromUtf8/ToUtf8 are the only crossings, through
+// glibc's iconv.
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace jilan {
+
+// Thrown when text cannot cross between UTF-8 and GBK; the message names the character.
+class EncodingError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class GbkText {
+ public:
+  GbkText() = default;
+  // Takes bytes that are already GBK (read from a GBK file, say).
+  static GbkText FromBytes(std::string bytes) { GbkText t; t.bytes_ = std::move(bytes); return t; }
+  // Converts UTF-8; a character GBK cannot hold, or malformed UTF-8, throws EncodingError.
+  static GbkText FromUtf8(std::string_view utf8);
+
+  std::string ToUtf8() const;  // throws EncodingError on bytes that are not GBK
+  const std::string& bytes() const noexcept { return bytes_; }
+  std::size_t size() const noexcept { return bytes_.size(); }  // in bytes
+  bool empty() const noexcept { return bytes_.empty(); }
+
+  // Bytes pos..pos+count-1 (1-based), clipped to the text, like the toolkit's Copy.
+  GbkText Sub(std::size_t pos, std::size_t count) const;
+  // Removes every byte of code 32 or below from both ends.
+  GbkText Trimmed() const;
+
+  GbkText& operator+=(const GbkText& other) { bytes_ += other.bytes_; return *this; }
+  friend GbkText operator+(GbkText a, const GbkText& b) { a += b; return a; }
+  friend bool operator==(const GbkText&, const GbkText&) = default;
+  friend auto operator<=>(const GbkText&, const GbkText&) = default;
+
+ private:
+  std::string bytes_;
+};
+
+// Shorthand for literals in the core: Gbk("立春"). Converts on every call; keep results in
+// a static table where a loop would convert the same text again and again.
+inline GbkText Gbk(std::string_view utf8) { return GbkText::FromUtf8(utf8); }
+
+}  // namespace jilan
