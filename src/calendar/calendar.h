@@ -21,11 +21,13 @@ inline constexpr int kLastValidLunarYear = 2099;
 // The failure value of LunarToSolar: 0001-01-01.
 inline constexpr DayNumber kNoSolarDate = DaysFromCivil({1, 1, 1});
 
-// First and last Gregorian years whose 24 solar terms the tables hold.
+// First and last Gregorian years whose 24 solar terms the tables hold (1799..2201).
 int FirstTermYear() noexcept;
 int LastTermYear() noexcept;
 
 // ---- Lunar years and months ------------------------------------------------------------
+// Answered for the tabulated lunar years FirstLunarYear()..LastLunarYear(); 0 outside, and
+// LunarMonthDays gives 0 for a month above 12.
 int LunarYearDays(int year);            // 353..385
 int LeapMonthOf(int year);              // 1..12, or 0 for none
 int LeapMonthDays(int year);            // 0, 29 or 30
@@ -37,6 +39,12 @@ int LunarMonthDays(int year, int month);  // 29 or 30 (ordinary month; month <= 
 LunarDate SolarToLunar(DayNumber day);
 // LunarToSolar: lunar date to Gregorian day; kNoSolarDate when IsValidLunarDate rejects it.
 DayNumber LunarToSolar(const LunarDate& date);
+// LunarToSolarInTables: the same conversion for any lunar year the tables hold
+// (FirstLunarYear()..LastLunarYear()), for tools that list whole spans of days: every day that
+// SolarToLunar converts, lunar 1900 and 2100 included, converts back. kNoSolarDate otherwise.
+DayNumber LunarToSolarInTables(const LunarDate& date);
+int FirstLunarYear() noexcept;
+int LastLunarYear() noexcept;
 // IsValidLunarDate: lunar year 1901..2099, month 1..12, day 1..30 and within its month;
 // a leap date only in that year's leap month.
 bool IsValidLunarDate(const LunarDate& date);

@@ -9,6 +9,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -102,5 +103,11 @@ std::optional<CivilDate> ParseDate(std::string_view text);
 std::string FormatDateLong(CivilDate d);   // "yyyy-MM-dd"
 std::string FormatDateShort(CivilDate d);  // "yyyy-M-d"
 std::string FormatDateTime(DateTime t);    // "yyyy-MM-dd HH:MM:SS"
+
+// For tests and diagnostics: "yyyy-MM-dd", or a note that the value is no date.
+inline std::ostream& operator<<(std::ostream& os, const CivilDate& d) {
+  if (!d.ok()) return os << "(no date " << d.year << '/' << d.month << '/' << d.day << ')';
+  return os << FormatDateLong(d);
+}
 
 }  // namespace jilan

@@ -9,6 +9,7 @@
 
 #include <compare>
 #include <cstddef>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ class GbkText {
  private:
   std::string bytes_;
 };
+
+// Prints the text as UTF-8, or as hex bytes when it is not GBK; for tests and diagnostics.
+std::ostream& operator<<(std::ostream& os, const GbkText& text);
 
 // Shorthand for literals in the core: Gbk("立春"). Converts on every call; keep results in
 // a static table where a loop would convert the same text again and again.

@@ -1,0 +1,50 @@
+#include "cli/birth_flags.h"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+
+namespace jilan::cli {
+
+void AddBirthFlags(CLI::App& command, BirthFlags& flags) {
+  const BirthPanel d = DefaultBirthPanel();
+  flags = BirthFlags{d.surname.ToUtf8(), d.given_name.ToUtf8(), d.sex.ToUtf8(), d.blood_type.ToUtf8(),
+                     d.calendar.ToUtf8(), d.leap_month, d.year.ToUtf8(), d.month.ToUtf8(), d.day.ToUtf8(),
+                     0, d.minute.ToUtf8()};
+  // Dates and the minute stay text: the validation, not the parser, judges what was typed.
+  command.add_option("--surname", flags.surname, "姓");
+  command.add_option("--given", flags.given_name, "名");
+  command.add_option("--sex", flags.sex, "性别：男 / 女")->capture_default_str();
+  command.add_option("--blood", flags.blood_type, "血型：A型 / B型 / O型 / AB型")->capture_default_str();
+  command.add_option("--calendar", flags.calendar, "出生日期的历法：公历 / 农历")
+      ->check(CLI::IsMember({"公历", "农历"}))
+      ->capture_default_str();
+  command.add_flag("--leap", flags.leap_month, "农历闰月");
+  command.add_option("--year", flags.year, "出生年")->capture_default_str();
+  command.add_option("--month", flags.month, "出生月")->capture_default_str();
+  command.add_option("--day", flags.day, "出生日")->capture_default_str();
+  command.add_option("--hour", flags.hour, "出生时（钟点 0..23）")
+      ->check(CLI::Range(0, 23))
+      ->capture_default_str();
+  command.add_option("--minute", flags.minute, "出生分")->capture_default_str();
+}
+
+BirthPanel BirthPanelFromFlags(const BirthFlags& flags) {
+  BirthPanel p;
+  p.surname = Gbk(flags.surname);
+  p.given_name = Gbk(flags.given_name);
+  p.sex = Gbk(flags.sex);
+  p.blood_type = Gbk(flags.blood_type);
+  p.calendar = Gbk(flags.calendar);
+  p.leap_month = flags.leap_month;
+  p.year = Gbk(flags.year);
+  p.month = Gbk(flags.month);
+  p.day = Gbk(flags.day);
+  p.hour_item = BirthHourItems().at(static_cast<std::size_t>(flags.hour));
+  p.minute = Gbk(flags.minute);
+  return p;
+}
+
+void StderrNotice::Show(const GbkText& text) { fmt::print(stderr, "{}\n", text.ToUtf8()); }
+
+}  // namespace jilan::cli

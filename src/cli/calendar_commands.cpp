@@ -1,0 +1,140 @@
+// The calendar verbs: lunar, solar, days, terms. Tab-separated lines, one record a line.
+#include <fmt/format.h>
+
+#include <array>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calendar/calendar.h"
+#include "cli/commands.h"
+
+namespace jilan::cli {
+namespace {
+
+constexpr int kCycleBaseYear = 1864;  // a 甲子 year: the cyclic year index is year − 1864
+
+// UTF-8 forms of the names, converted once: `days` prints a name on every one of ~73,000 lines.
+struct Utf8Names {
+  std::array<std::string, 60> cycle;
+  std::array<std::string, kTermCount> term;
+  Utf8Names() {
+    for (int i = 0; i < 60; ++i) cycle[i] = CycleName(i).ToUtf8();
+    for (int i = 0; i < kTermCount; ++i) term[i] = SolarTermName(i).ToUtf8();
+  }
+};
+
+const Utf8Names& Names() {
+  static const Utf8Names names;
+  return names;
+}
+
+DayNumber ConvertibleDay(std::string_view text) {
+  const CivilDate date = DateArgument(text);
+  const DayNumber day = DaysFromCivil(date);
+  if (day < kFirstConvertibleDay || day > kLastConvertibleDay) {
+    throw InputError(fmt::format("日期超出历法范围：{}（可用 {} 至 {}）", FormatDateLong(date),
+                                 FormatDateLong(CivilFromDays(kFirstConvertibleDay)),
+                                 FormatDateLong(CivilFromDays(kLastConvertibleDay))));
+  }
+  return day;
+}
+
+void CheckTermYear(int year) {
+  if (year < FirstTermYear() || year > LastTermYear()) {
+    throw InputError(fmt::format("年份超出节气表范围：{}（可用 {} 至 {}）", year, FirstTermYear(), LastTermYear()));
+  }
+}
+
+}  // namespace
+
+// lunar DATE...: DATE Y M LEAP D TEXT, e.g. 2023-03-22	2023	2	1	1	癸卯(兔年)闰二月初一
+void BuildLunarCommand(CLI::App& command, CliContext&) {
+  auto dates = std::make_shared<std::vector<std::string>>();
+  command.add_option("dates", *dates, "公历日期 yyyy-MM-dd，可多个")->required();
+  command.callback([dates] {
+    std::vector<DayNumber> days;  // all checked before anything is printed
+    for (const std::string& text : *dates) days.push_back(ConvertibleDay(text));
+    std::string out;
+    for (const DayNumber day : days) {
+      const LunarDate l = SolarToLunar(day);
+      const GbkText text = CyclicYearText(l.year - kCycleBaseYear) + LunarMonthText(l.month, l.is_leap) +
+                           LunarDayText(l.day);
+      fmt::format_to(std::back_inserter(out), "{}\t{}\t{}\t{}\t{}\t{}\n", FormatDateLong(CivilFromDays(day)),
+                     l.year, l.month, l.is_leap ? 1 : 0, l.day, text.ToUtf8());
+    }
+    WriteOut(out);
+  });
+}
+
+// solar Y M D [--leap]: the Gregorian date of a lunar date.
+void BuildSolarCommand(CLI::App& command, CliContext&) {
+  auto date = std::make_shared<LunarDate>();
+  command.add_option("year", date->year, "农历年")->required();
+  command.add_option("month", date->month, "农历月 1..12")->required();
+  command.add_option("day", date->day, "农历日 1..30")->required();
+  command.add_flag("--leap", date->is_leap, "闰月");
+  command.callback([date] {
+    // The whole tabulated range, so that every line `days` prints converts back.
+    const DayNumber day = LunarToSolarInTables(*date);
+    if (day == kNoSolarDate) {
+      throw InputError(fmt::format("农历日期不存在或超出范围（农历{}年至{}年）：{}年{}{}月{}日", FirstLunarYear(),
+                                   LastLunarYear(), date->year, date->is_leap ? "闰" : "", date->month,
+                                   date->day));
+    }
+    WriteOut(FormatDateLong(CivilFromDays(day)) + "\n");
+  });
+}
+
+// days FROM TO: DATE Y M LEAP D YEAR_GZ MONTH_GZ DAY_GZ TERM, one line per day.
+void BuildDaysCommand(CLI::App& command, CliContext&) {
+  auto range = std::make_shared<std::array<std::string, 2>>();
+  command.add_option("from", (*range)[0], "起始公历日期 yyyy-MM-dd")->required();
+  command.add_option("to", (*range)[1], "结束公历日期 yyyy-MM-dd（含）")->required();
+  command.callback([range] {
+    const DayNumber from = ConvertibleDay((*range)[0]);
+    const DayNumber to = ConvertibleDay((*range)[1]);
+    if (to < from) throw InputError("结束日期早于起始日期");
+    const Utf8Names& names = Names();
+    std::string out;
+    out.reserve(static_cast<std::size_t>(to - from + 1) * 64);
+    for (DayNumber day = from; day <= to; ++day) {
+      const LunarDate l = SolarToLunar(day);
+      const int month_cycle = MonthCycleIndexAt(DateTime::FromDay(day, 12));
+      const int term = SolarTermIndexOn(day);
+      fmt::format_to(std::back_inserter(out), "{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n",
+                     FormatDateLong(CivilFromDays(day)), l.year, l.month, l.is_leap ? 1 : 0, l.day,
+                     names.cycle[(l.year - kCycleBaseYear) % 60],
+                     month_cycle < 0 ? std::string_view("-") : std::string_view(names.cycle[month_cycle]),
+                     names.cycle[DayCycleIndex(day)],
+                     term < 0 ? std::string_view("-") : std::string_view(names.term[term]));
+    }
+    WriteOut(out);
+  });
+}
+
+// terms Y1 [Y2]: YEAR NAME yyyy-MM-dd HH:MM:SS, the 24 terms of each year from 小寒.
+void BuildTermsCommand(CLI::App& command, CliContext&) {
+  auto years = std::make_shared<std::array<int, 2>>(std::array<int, 2>{0, 0});
+  command.add_option("first", (*years)[0], "起始公历年")->required();
+  command.add_option("last", (*years)[1], "结束公历年（含，缺省同起始年）");
+  command.callback([years, &command] {
+    const int first = (*years)[0];
+    const int last = command.count("last") > 0 ? (*years)[1] : first;
+    CheckTermYear(first);
+    CheckTermYear(last);
+    if (last < first) throw InputError("结束年份早于起始年份");
+    const Utf8Names& names = Names();
+    std::string out;
+    for (int year = first; year <= last; ++year) {
+      for (int i = 0; i < kTermCount; ++i) {
+        fmt::format_to(std::back_inserter(out), "{}\t{}\t{}\n", year, names.term[i],
+                       FormatDateTime(SolarTermTime(year, i)));
+      }
+    }
+    WriteOut(out);
+  });
+}
+
+}  // namespace jilan::cli

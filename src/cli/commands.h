@@ -1,0 +1,53 @@
+// jilan-cli: the command-line twin of the program's readings.
+//
+// Each verb is one row of kCliCommands: main() creates a CLI11 subcommand per row and hands
+// it to the row's builder, which adds the options and the callback. Callbacks write UTF-8
+// to stdout; they report bad input by throwing InputError (exit code 1); anything else that
+// escapes them is a broken installation or a bug (exit code 2).
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "calendar/day_number.h"
+
+namespace jilan::cli {
+
+// Options every verb shares; filled by main() before the callbacks run.
+struct CliContext {
+  std::string data_dir;  // --data-dir: where the readings' data files lie (not read yet)
+};
+
+struct CliCommand {
+  const char* id;           // the verb, as typed on the command line
+  const char* description;  // one line for --help
+  void (*build)(CLI::App& command, CliContext& context);
+};
+
+// Every verb, in the order --help lists them.
+std::span<const CliCommand> CliCommands();
+
+// The user's input was wrong; what() is printed to stderr (nothing when empty), exit code 1.
+class InputError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads a date typed as yyyy-M-d (leading zeros optional); throws InputError otherwise.
+CivilDate DateArgument(std::string_view text);
+
+// Writes all of text to stdout at once.
+void WriteOut(std::string_view text);
+
+// The builders of the rows.
+void BuildLunarCommand(CLI::App& command, CliContext& context);
+void BuildSolarCommand(CLI::App& command, CliContext& context);
+void BuildDaysCommand(CLI::App& command, CliContext& context);
+void BuildTermsCommand(CLI::App& command, CliContext& context);
+void BuildHeaderCommand(CLI::App& command, CliContext& context);
+
+}  // namespace jilan::cli

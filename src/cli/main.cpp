@@ -1,0 +1,44 @@
+// jilan-cli: the program's calendar and readings from the command line, UTF-8 in and out.
+// Exit codes: 0 done, 1 bad input (the reason on stderr), 2 anything else.
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <exception>
+
+#include "cli/commands.h"
+#include "text/gbk_text.h"
+
+int main(int argc, char** argv) {
+  using namespace jilan::cli;
+  constexpr int kBadInput = 1;
+  constexpr int kFailure = 2;
+
+  CliContext context;
+  CLI::App app("霁岚八字软件 命令行版", "jilan-cli");
+  app.set_version_flag("--version", JILAN_VERSION);
+  app.add_option("--data-dir", context.data_dir, "数据文件所在的文件夹");
+  app.require_subcommand(1);
+  for (const CliCommand& c : CliCommands()) {
+    CLI::App* command = app.add_subcommand(c.id, c.description);
+    command->fallthrough();  // global options may follow the verb too
+    c.build(*command, context);
+  }
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e);  // prints help, the version or the parse error
+    return code == 0 ? 0 : kBadInput;
+  } catch (const InputError& e) {
+    if (*e.what() != '\0') fmt::print(stderr, "{}\n", e.what());
+    return kBadInput;
+  } catch (const jilan::EncodingError& e) {  // text from the command line GBK cannot hold
+    fmt::print(stderr, "{}\n", e.what());
+    return kBadInput;
+  } catch (const std::exception& e) {
+    fmt::print(stderr, "错误：{}\n", e.what());
+    return kFailure;
+  }
+  return 0;
+}
