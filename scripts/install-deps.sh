@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev libsqlitecpp-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   liberfa-dev libnova-dev
-  unicode-data
+  unicode-data bzip2
 )
 
 missing=()

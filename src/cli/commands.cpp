@@ -6,13 +6,16 @@
 namespace jilan::cli {
 
 std::span<const CliCommand> CliCommands() {
-  static constexpr std::array<CliCommand, 5> kCommands = {{
+  static constexpr CliCommand kCommands[] = {
       {"lunar", "公历日期转农历：日期、年、月、闰月(0/1)、日、农历文字", BuildLunarCommand},
       {"solar", "农历日期转公历 yyyy-MM-dd", BuildSolarCommand},
       {"days", "逐日列出农历、年月日干支和节气", BuildDaysCommand},
       {"terms", "列出各年二十四节气的时刻（北京时间）", BuildTermsCommand},
       {"header", "按出生资料生成报告抬头一行", BuildHeaderCommand},
-  }};
+      {"data-check", "列出各数据表缺内容的键，有缺则以非零码退出", BuildDataCheckCommand},
+      {"chart", "八字排盘：四柱、胎元、藏干、纳音、十神、起运和大运；--batch 逐行批量排", BuildChartCommand},
+      {"luck", "八字大运、流年、小运和流年流月各行，与报告所写相同", BuildLuckCommand},
+  };
   return kCommands;
 }
 

@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -19,7 +20,7 @@ namespace jilan::cli {
 
 // Options every verb shares; filled by main() before the callbacks run.
 struct CliContext {
-  std::string data_dir;  // --data-dir: where the readings' data files lie (not read yet)
+  std::string data_dir;  // --data-dir: where the readings' data files lie (DataDirectory)
 };
 
 struct CliCommand {
@@ -49,5 +50,12 @@ void BuildSolarCommand(CLI::App& command, CliContext& context);
 void BuildDaysCommand(CLI::App& command, CliContext& context);
 void BuildTermsCommand(CLI::App& command, CliContext& context);
 void BuildHeaderCommand(CLI::App& command, CliContext& context);
+void BuildDataCheckCommand(CLI::App& command, CliContext& context);
+void BuildChartCommand(CLI::App& command, CliContext& context);
+void BuildLuckCommand(CLI::App& command, CliContext& context);
+
+// Where the data files lie: --data-dir; else the folder `data` beside the executable when it
+// exists; else the installed data folder (JILAN_INSTALL_DATADIR).
+std::filesystem::path DataDirectory(const CliContext& context);
 
 }  // namespace jilan::cli

@@ -1,0 +1,53 @@
+// luck: the luck-cycle rows of the Bazi report for one birth moment, as the report writes them:
+// the luck section with the annual rows, the small-luck rows and the monthly-pillar table.
+#include <memory>
+#include <string>
+
+#include "bazi/chart.h"
+#include "bazi/chart_lookups.h"
+#include "bazi/luck.h"
+#include "calendar/calendar.h"
+#include "cli/chart_arguments.h"
+#include "cli/commands.h"
+#include "cli/stdout_pane.h"
+#include "data/data_store.h"
+
+namespace jilan::cli {
+namespace {
+
+struct LuckArguments {
+  std::string moment;  // 'yyyy-MM-dd HH:MM', UTF-8 as typed
+  std::string sex;
+  ZiHour zi_hour = ZiHour::kLate;
+};
+
+}  // namespace
+
+void BuildLuckCommand(CLI::App& command, CliContext& context) {
+  auto args = std::make_shared<LuckArguments>();
+  command.add_option("moment", args->moment, "出生时刻（公历，北京时间）'yyyy-MM-dd HH:MM'")->required();
+  command.add_option("sex", args->sex, "性别：男 / 女")->required();
+  AddZiHourOption(command, args->zi_hour);
+  command.callback([args, &context] {
+    const BirthMoment birth = MomentArgument(args->moment);
+    const GbkText sex = SexArgument(args->sex);
+    const LunarDate lunar = SolarToLunar(DaysFromCivil({birth.year, birth.month, birth.day}));
+    if (!lunar.ok()) {
+      throw InputError("日期超出历法范围：" + args->moment + "（可用 1900-01-31 至 2100-12-31）");
+    }
+    // The report prints the year as the user typed it in the year box.
+    const GbkText year_text = Gbk(args->moment.substr(0, args->moment.find('-')));
+
+    DataStore store(DataDirectory(context));
+    ChartLookups lookups(store);
+    const std::optional<BaziChart> chart = ComputeChart(birth, sex, lookups, {args->zi_hour});
+    if (!chart) throw InputError("请检查输入数据是否出错！");
+
+    StdoutPane pane;
+    WriteLuckSection(pane, *chart, year_text, lunar.year);
+    WriteSmallLuckRows(pane, *chart, lunar.year);
+    AnnualPillarTable(pane, *chart, lunar.year);
+  });
+}
+
+}  // namespace jilan::cli

@@ -1,0 +1,133 @@
+// End to end: `jilan-cli chart`, one moment and in batch, as a script would run it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using testing::HasSubstr;
+
+struct CliRun {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs `jilan-cli <args>` through the shell, with `input` on stdin.
+CliRun RunChart(const std::string& args, const std::string& input = "") {
+  char in_path[] = "/tmp/jilan_chart_in_XXXXXX";
+  char err_path[] = "/tmp/jilan_chart_err_XXXXXX";
+  const int in_fd = mkstemp(in_path);
+  const int err_fd = mkstemp(err_path);
+  if (in_fd < 0 || err_fd < 0) return {};
+  if (write(in_fd, input.data(), input.size()) != static_cast<ssize_t>(input.size())) return {};
+  close(in_fd);
+  close(err_fd);
+  const std::string command = std::string("'") + JILAN_CLI + "' " + args + " <'" + in_path + "' 2>'" + err_path + "'";
+  CliRun run;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    std::array<char, 65536> buf;
+    std::size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) run.out.append(buf.data(), n);
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::ifstream err(err_path);
+  run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+  std::remove(in_path);
+  std::remove(err_path);
+  return run;
+}
+
+// The worked example, 2000-01-01 12:00 male, as one object.
+const std::string kExampleJson =
+    R"({"year":"己卯","month":"丙子","day":"戊午","hour":"戊午","conception":"丁卯",)"
+    R"("hidden":["乙","癸","己丁","己丁"],"backward":true,"start_age":9,)"
+    R"("luck":["丙子","乙亥","甲戌","癸酉","壬申","辛未","庚午","己巳","戊辰","丁卯"],)"
+    R"("nayin":{"year":"城头土","month":"涧下水","day":"天上火","hour":"天上火","conception":"炉中火"},)"
+    R"("tengods":{"year":"劫财","month":"偏印","hour":"比肩"},"strength":["病","胎","帝旺","帝旺"]})"
+    "\n";
+
+TEST(ChartCommandTest, JsonOfTheExample) {
+  const CliRun run = RunChart("chart '2000-01-01 12:00' 男 --json");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, kExampleJson);
+}
+
+TEST(ChartCommandTest, PlainOutputNamesThePillars) {
+  const CliRun run = RunChart("chart '2000-01-01 12:00' 女");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("四柱：己卯 丙子 戊午 戊午"));
+  EXPECT_THAT(run.out, HasSubstr("起运：2岁，大运顺行"));
+  EXPECT_THAT(run.out, HasSubstr("五行个数：金:占0个 0, 木:占1个 0.125, 水:占1个 0.125, 火:占3个 0.375, 土:占3个 0.375.\n"));
+}
+
+TEST(ChartCommandTest, ZiHourSchools) {
+  const CliRun late = RunChart("chart '2000-01-01 23:30' 男 --json");
+  const CliRun next = RunChart("chart '2000-01-01 23:30' 男 --json --zi-hour next-day");
+  EXPECT_THAT(late.out, HasSubstr(R"("day":"戊午","hour":"甲子")"));
+  EXPECT_THAT(next.out, HasSubstr(R"("day":"己未","hour":"甲子")"));
+}
+
+TEST(ChartCommandTest, BatchWritesOneObjectPerLineInOrder) {
+  const CliRun run = RunChart("chart --batch", "2021-02-03 23:30\t女\r\n2000-01-01 12:00\t男\n2024-03-05 12:00\t男\n");
+  EXPECT_EQ(run.code, 0) << run.err;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = run.out.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(run.out.substr(start, end - start + 1));
+  }
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_THAT(lines[0], HasSubstr(R"({"year":"辛丑","month":"庚寅",)"));
+  EXPECT_EQ(lines[1], kExampleJson);
+  EXPECT_THAT(lines[2], HasSubstr(R"("month":"丁卯",)"));
+}
+
+struct BadRow {
+  const char* name;
+  const char* args;
+  const char* input;
+  const char* message;  // part of stderr
+  const char* out;      // the whole of stdout
+};
+const BadRow kBadRows[] = {
+    {"NoSuchDate", "chart '2023-02-29 12:00' 男", "", "出生时刻无效：2023-02-29 12:00", ""},
+    {"HourOutOfRange", "chart '2023-02-28 24:00' 男", "", "出生时刻无效", ""},
+    {"NoTime", "chart 2023-02-28 男", "", "出生时刻无效", ""},
+    {"YearOutOfRange", "chart '1700-02-28 12:00' 男", "", "出生年份超出可排范围：1700", ""},
+    {"BadSex", "chart '2000-01-01 12:00' 中", "", "性别应为 男 或 女：中", ""},
+    {"NoArguments", "chart", "", "需要出生时刻和性别", ""},
+    {"BatchWithMoment", "chart --batch '2000-01-01 12:00' 男", "", "--batch", ""},
+    {"BatchBadLineNamed", "chart --batch", "2000-01-01 12:00\t男\n2000-13-01 12:00\t女\n2000-01-01 12:00\t男\n",
+     "第 2 行：出生时刻无效", kExampleJson.c_str()},
+    {"BatchNoTab", "chart --batch", "2000-01-01 12:00 男\n", "第 1 行：应为 yyyy-MM-dd HH:MM<TAB>男|女", ""},
+    {"BatchBadSex", "chart --batch --json", "2000-01-01 12:00\tmale\n", "第 1 行：性别应为 男 或 女：male", ""},
+    {"BatchEmptyLine", "chart --batch", "\n", "第 1 行", ""},
+};
+class ChartCommandBadInputTest : public testing::TestWithParam<BadRow> {};
+INSTANTIATE_TEST_SUITE_P(Rows, ChartCommandBadInputTest, testing::ValuesIn(kBadRows),
+                         [](const auto& i) { return std::string(i.param.name); });
+TEST_P(ChartCommandBadInputTest, ExitsOneWithAMessage) {
+  const CliRun run = RunChart(GetParam().args, GetParam().input);
+  EXPECT_EQ(run.code, 1);
+  EXPECT_THAT(run.err, HasSubstr(GetParam().message));
+  EXPECT_EQ(run.out, GetParam().out);
+}
+
+// Without the data files the pillars still come out; the looked-up words are empty, and a
+// note on stderr says why.
+TEST(ChartCommandTest, MissingDataWarnsAndLeavesWordsEmpty) {
+  const CliRun run = RunChart("chart '2000-01-01 12:00' 男 --json --data-dir /nonexistent/jilan");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_THAT(run.err, HasSubstr("Tgcode.db 无法读取"));
+  EXPECT_THAT(run.out, HasSubstr(R"("year":"己卯","month":"丙子")"));
+  EXPECT_THAT(run.out, HasSubstr(R"("tengods":{"year":"","month":"","hour":""})"));
+}
+
+}  // namespace
