@@ -5,10 +5,10 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DJILAN_BUILD_TESTS=OFF -DJILAN_BUILD_BENCH=OFF
 cmake --build build/release
-cli=build/release/src/cli/jilan-cli
-# Until the main window exists the program shows itself through its command line: a sample
-# header line and today's date in the Chinese calendar.
-"$cli" header --surname 张 --given 三 --sex 男 --blood A型 --calendar 公历 \
-  --year 1990 --month 1 --day 5 --hour 0 --minute 0
-today=$(date +%F)
-"$cli" days "$today" "$today"
+jilan=build/release/src/app/ui/jilan
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  # No screen to show it on: start it on a virtual one, where it reports that it came up.
+  echo "No display (DISPLAY/WAYLAND_DISPLAY unset): starting the window on a virtual X server." >&2
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$jilan" --startup-probe "$@"
+fi
+exec "$jilan" "$@"

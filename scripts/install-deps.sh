@@ -9,6 +9,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   liberfa-dev libnova-dev
   unicode-data bzip2
+  # The window: Qt 6 Widgets and PrintSupport, Qt's own dialogs in Chinese, the CJK faces
+  # (Noto Sans CJK SC, Noto Sans Mono CJK SC), Xvfb for headless screenshots, and the
+  # validators of the desktop entry and the AppStream metainfo.
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
+  fonts-noto-cjk xvfb xauth desktop-file-utils appstream
 )
 
 missing=()

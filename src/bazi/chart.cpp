@@ -15,6 +15,7 @@
 #include <string>
 
 #include "bazi/chart_lookups.h"
+#include "bazi/personality.h"
 #include "calendar/calendar.h"
 
 namespace jilan {
@@ -187,6 +188,7 @@ std::optional<BaziChart> ComputeChart(const BirthMoment& birth, const GbkText& s
   c.start_age = StartAgeOfDays(DaysToTermDay(date, day, c.backward));
   c.start_age_text = p.age[static_cast<std::size_t>(c.start_age)];
   FillLuck(c, lookups, p);
+  c.personality = PersonalityText(birth.month, birth.day);
   return c;
 }
 

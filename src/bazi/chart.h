@@ -35,7 +35,7 @@ struct BaziChart {
   GbkText start_age_text;
   std::array<GanZhi, 10> luck_pillars;  // 0 = the month pillar itself
   GbkText luck_text, luck_sound_text, luck_ten_god_text;  // report lines of the luck pillars
-  GbkText personality;       // personality reading of the birth month and day (filled later)
+  GbkText personality;       // PersonalityText of the birth month and day
 };
 
 struct ChartOptions {
@@ -47,7 +47,7 @@ struct ChartOptions {
 //           sex      GbkText       "男" for a male; any other text counts as female
 //           lookups  ChartLookups  JQ term moments, 纳音 and ten gods for the luck lines (Note 2)
 //           options  ChartOptions  the day of the hour 23:00–23:59
-// Returned: the chart with everything but personality; nullopt for a date the guard refuses
+// Returned: the whole chart, personality included; nullopt for a date the guard refuses
 //           (30 February, 31 April …), where the caller shows "请检查输入数据是否出错！".
 // Notes:    1) Also refused: month outside 1..12, day outside 1..31, hour outside 0..23,
 //              minute outside 0..59, and a year outside FirstTermYear()+1..LastTermYear()-1

@@ -53,9 +53,13 @@ void BuildHeaderCommand(CLI::App& command, CliContext& context);
 void BuildDataCheckCommand(CLI::App& command, CliContext& context);
 void BuildChartCommand(CLI::App& command, CliContext& context);
 void BuildLuckCommand(CLI::App& command, CliContext& context);
+void BuildShenshaCommand(CLI::App& command, CliContext& context);
+void BuildBoneCommand(CLI::App& command, CliContext& context);
+void BuildBaziCommand(CLI::App& command, CliContext& context);
+void BuildBirthInfoCommand(CLI::App& command, CliContext& context);
 
-// Where the data files lie: --data-dir; else the folder `data` beside the executable when it
-// exists; else the installed data folder (JILAN_INSTALL_DATADIR).
+// Where the data files lie: --data-dir, else the shared rule of data/data_dir.h (the folder
+// `data` beside the executable, share/jilan beside its bin folder, the installed data folder).
 std::filesystem::path DataDirectory(const CliContext& context);
 
 }  // namespace jilan::cli

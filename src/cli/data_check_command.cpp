@@ -14,21 +14,13 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "data/data_dir.h"
 #include "data/key_domains.h"
 
 namespace jilan::cli {
 
-// The folder `data` beside the executable is a link in the build tree and a shipped folder in
-// a portable install; a system install has none and falls back to the installed data folder.
 std::filesystem::path DataDirectory(const CliContext& context) {
-  if (!context.data_dir.empty()) return context.data_dir;
-  std::error_code error;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    const auto beside = exe.parent_path() / "data";
-    if (std::filesystem::is_directory(beside, error)) return beside;
-  }
-  return JILAN_INSTALL_DATADIR;
+  return jilan::DataDirectory(context.data_dir);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 //   2023 惊蛰 03-06 04:36:14        2023 大雪 12-07 17:32:57     2024 小寒 01-06 04:49:23
 //   2024 立春 02-04 16:27:08        2024 惊蛰 03-05 10:22:46     2024 大雪 12-06 23:17:03
 #include "bazi/chart.h"
+#include "bazi/personality.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST_F(ChartTest, ExampleMalePillarsAndConception) {
   EXPECT_EQ(c->hidden_stems[3], Gbk("己丁"));
   EXPECT_TRUE(c->is_male);
   EXPECT_FALSE(c->before_term);
-  EXPECT_TRUE(c->personality.empty());
+  EXPECT_EQ(c->personality, PersonalityText(1, 1));
 }
 
 TEST_F(ChartTest, ExampleMaleLuckRunsBackwardFromNineYears) {

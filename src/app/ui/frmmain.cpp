@@ -1,0 +1,630 @@
+#include "app/ui/frmmain.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <utility>
+
+#include "app/ui/gbk_length_validator.h"
+#include "app/ui/pictures.h"
+#include "app/ui/report_output.h"
+#include "app/ui/result_pane_view.h"
+#include "app/ui/settings.h"
+#include "app/ui/window_services.h"
+#include "data/lookup_failure.h"
+#include "report/bazi_report.h"
+#include "text/gbk_text.h"
+
+namespace jilan::ui {
+namespace {
+
+constexpr int kWindowWidth = 808;   // px, the window's size before the user changes it
+constexpr int kWindowHeight = 608;
+constexpr int kHeaderHeight = 84;   // px, the least height of the banner strip
+constexpr int kToolColumnWidth = 191;  // px, the least width of the tool tabs
+constexpr int kBarHeight = 30;      // px, the bar below the result pane
+constexpr std::size_t kNameBytes = 4;  // a name box holds two Chinese characters
+constexpr int kStatusMessageMs = 5000;  // how long "saved" stays on the status bar
+
+QString FromGbk(const GbkText& text) { return QString::fromStdString(text.ToUtf8()); }
+// Throws EncodingError for a character GBK cannot hold; the dispatcher shows it.
+GbkText ToGbk(const QString& text) { return GbkText::FromUtf8(text.toStdString()); }
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+// Validation messages go to the window's notice box.
+class WindowNotice : public Notice {
+ public:
+  WindowNotice(WindowServices& services, QWidget* parent) : services_(services), parent_(parent) {}
+  void Show(const GbkText& text) override { services_.notice(parent_, FromGbk(text)); }
+
+ private:
+  WindowServices& services_;
+  QWidget* parent_;
+};
+
+// Labels over the banner keep the picture's ink whatever the palette, or dark mode would
+// put light text on light paper.
+void UseInk(QWidget* widget) {
+  QPalette p = widget->palette();
+  p.setColor(QPalette::WindowText, InkColor());
+  widget->setPalette(p);
+}
+
+QLabel* InkLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  UseInk(label);
+  return label;
+}
+
+// The panel's combos take typed text too, as the validation expects.
+QComboBox* PanelCombo(const char* name, const QStringList& items, const QString& current, QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(Utf8(name));
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->setMaxVisibleItems(16);
+  combo->addItems(items);
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  const int index = combo->findText(current);
+  if (index >= 0) {
+    combo->setCurrentIndex(index);
+  } else {
+    combo->setEditText(current);
+  }
+  return combo;
+}
+
+QStringList Numbers(int first, int last) {
+  QStringList items;
+  for (int n = first; n <= last; ++n) items << QString::number(n);
+  return items;
+}
+
+}  // namespace
+
+TFrmmain::TFrmmain(std::filesystem::path data_dir, WindowServices& services, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      store_(std::move(data_dir)),
+      services_(services),
+      links_(ReadPublisherLinks()) {
+  setObjectName(QStringLiteral("Frmmain"));
+  setWindowTitle(QStringLiteral("霁岚八字算命软件"));
+  registerHandlers();
+  buildMenus();
+
+  auto* central = new QWidget(this);
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(buildHeader());
+  auto* middle = new QHBoxLayout;
+  middle->setContentsMargins(0, 0, 0, 0);
+  middle->setSpacing(0);
+  middle->addWidget(buildToolTabs());
+  middle->addWidget(buildCentre(), 1);
+  column->addLayout(middle, 1);
+  setCentralWidget(central);
+
+  auto* welcome = new QLabel(WelcomeLine(links_), this);
+  welcome->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  statusBar()->addWidget(welcome, 1);
+  statusBar()->setSizeGripEnabled(true);
+
+  restoreWindowGeometry();
+  name_a_->setFocus();
+}
+
+TFrmmain::~TFrmmain() = default;
+
+// ---- Dispatcher -------------------------------------------------------------------------
+
+void TFrmmain::registerHandlers() {
+  using Command = void (TFrmmain::*)();
+  const std::pair<const char*, Command> own[] = {
+      {"RzButton1Click", &TFrmmain::showBaziReport},
+      {"dxBarButton15Click", &TFrmmain::newReading},
+      {"dxBarButton1Click", &TFrmmain::openRecord},
+      {"dxBarButton61Click", &TFrmmain::setUpPage},
+      {"dxBarButton5Click", &TFrmmain::quitProgram},
+      {"dxBarButton47Click", &TFrmmain::showUpgradeNotice},
+      {"dxBarButton44Click", &TFrmmain::openHomePage},
+      {"dxBarButton63Click", &TFrmmain::openMail},
+      {"dxBarButton64Click", &TFrmmain::openChat},
+      {"saveReport", &TFrmmain::saveReport},
+      {"saveReportAs", &TFrmmain::saveReportAs},
+      {"printReport", &TFrmmain::printReport},
+      {"exportPdf", &TFrmmain::exportPdf},
+  };
+  for (const auto& [id, command] : own) {
+    handlers_.insert(Utf8(id), [this, command = command](const CommandRow&) { (this->*command)(); });
+  }
+  const std::pair<const char*, BirthInfoMode> birth_info[] = {
+      {"dxBarButton80Click", BirthInfoMode::kBirthInfo},
+      {"dxBarButton8Click", BirthInfoMode::kBoneWeight},
+      {"dxBarButton10Click", BirthInfoMode::kBloodType},
+  };
+  for (const auto& [id, mode] : birth_info) {
+    handlers_.insert(Utf8(id), [this, mode = mode](const CommandRow&) { showBirthInfoReport(mode); });
+  }
+}
+
+bool TFrmmain::hasHandler(const char* id) const { return id != nullptr && handlers_.contains(Utf8(id)); }
+
+void TFrmmain::setHandler(const QString& id, Handler handler) { handlers_.insert(id, std::move(handler)); }
+
+void TFrmmain::runCommand(const CommandRow& row) {
+  const auto it = handlers_.constFind(Utf8(row.handler ? row.handler : ""));
+  if (it == handlers_.cend()) return;
+  const Handler handler = it.value();  // a copy: the handler may replace itself
+  try {
+    handler(row);
+  } catch (const SilentAbort&) {
+    // Ends the command without a word; the lines already in the pane stay there.
+  } catch (const UnguardedError& e) {
+    services_.error(this, QString::fromUtf8(e.what()));
+  } catch (const EncodingError& e) {
+    services_.error(this, QStringLiteral("文字无法转换：") + QString::fromUtf8(e.what()));
+  } catch (const std::exception& e) {
+    services_.error(this, QString::fromUtf8(e.what()));
+  }
+}
+
+void TFrmmain::openToolWindow(const CommandRow& row, QDialog* window) {
+  if (window->parentWidget() != this) window->setParent(this, window->windowFlags() | Qt::Dialog);
+  switch (row.pattern) {
+    case WindowPattern::kModalFresh: {
+      const QString id = Utf8(row.handler ? row.handler : "");
+      delete fresh_windows_.value(id).data();
+      fresh_windows_.insert(id, window);
+      window->exec();
+      break;
+    }
+    case WindowPattern::kNone:
+    case WindowPattern::kModalKept:
+      window->setAttribute(Qt::WA_DeleteOnClose);
+      window->exec();
+      break;
+    case WindowPattern::kNonModal:
+      window->setAttribute(Qt::WA_DeleteOnClose);
+      window->show();
+      break;
+  }
+}
+
+// ---- Building -------------------------------------------------------------------------------
+
+void TFrmmain::addCommandButton(const CommandRow& row, QWidget* widget) {
+  auto* button = static_cast<QAbstractButton*>(widget);
+  button->setProperty("handler", Utf8(row.handler ? row.handler : ""));
+  button->setEnabled(hasHandler(row.handler));
+  connect(button, &QAbstractButton::clicked, this, [this, &row] { runCommand(row); });
+}
+
+void TFrmmain::buildMenus() {
+  QHash<QString, QMenu*> menus;
+  for (const char* title : MenuTitles()) menus.insert(Utf8(title), menuBar()->addMenu(Utf8(title)));
+  for (const CommandRow& row : CommandRows()) {
+    if (row.surface != Surface::kMenu) continue;
+    const QString place = Utf8(row.place);
+    QMenu*& menu = menus[place];
+    if (menu == nullptr) {  // a sub-menu, opened where its first entry stands
+      const qsizetype slash = place.lastIndexOf(QLatin1Char('/'));
+      menu = menus.value(place.left(slash))->addMenu(place.mid(slash + 1));
+    }
+    if (row.caption == nullptr) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* action = menu->addAction(Utf8(row.caption));
+    action->setProperty("handler", Utf8(row.handler ? row.handler : ""));
+    action->setEnabled(hasHandler(row.handler));
+    connect(action, &QAction::triggered, this, [this, &row] { runCommand(row); });
+  }
+}
+
+QWidget* TFrmmain::buildHeader() {
+  auto* banner = new PictureWidget(PictureWidget::Picture::kBanner, this);
+  banner->setMinimumHeight(kHeaderHeight);
+  auto* layout = new QHBoxLayout(banner);
+  layout->setContentsMargins(8, 4, 10, 4);
+  layout->addStretch(1);
+  layout->addWidget(buildInputPanel(banner));
+  return banner;
+}
+
+QWidget* TFrmmain::buildInputPanel(QWidget* parent) {
+  auto* panel = new QWidget(parent);
+  auto* rows = new QVBoxLayout(panel);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(3);
+  const BirthPanel defaults = DefaultBirthPanel();
+  const int em = fontMetrics().horizontalAdvance(QStringLiteral("汉"));
+
+  auto* first = new QHBoxLayout;
+  first->setSpacing(4);
+  auto name_edit = [&](const char* object_name) {
+    auto* edit = new QLineEdit(panel);
+    edit->setObjectName(Utf8(object_name));
+    edit->setValidator(new GbkLengthValidator(kNameBytes, edit));
+    edit->setFixedWidth(em * 4);
+    return edit;
+  };
+  name_a_ = name_edit("NameA");
+  name_b_ = name_edit("NameB");
+  sex_ = PanelCombo("Sex", {QStringLiteral("男"), QStringLiteral("女")}, FromGbk(defaults.sex), panel);
+  blood_ = PanelCombo("Xuxing", {QStringLiteral("A型"), QStringLiteral("B型"), QStringLiteral("O型"), QStringLiteral("AB型")},
+                      FromGbk(defaults.blood_type), panel);
+  auto* prompt = InkLabel(QStringLiteral("请输入基本信息："), panel);
+  QFont bold = prompt->font();
+  bold.setBold(true);
+  prompt->setFont(bold);
+  first->addWidget(prompt);
+  first->addWidget(InkLabel(QStringLiteral("姓"), panel));
+  first->addWidget(name_a_);
+  first->addWidget(InkLabel(QStringLiteral("名"), panel));
+  first->addWidget(name_b_);
+  first->addWidget(InkLabel(QStringLiteral("姓别"), panel));
+  first->addWidget(sex_);
+  first->addWidget(InkLabel(QStringLiteral("血型"), panel));
+  first->addWidget(blood_);
+  first->addStretch(1);
+  rows->addLayout(first);
+
+  auto* second = new QHBoxLayout;
+  second->setSpacing(4);
+  calendar_ = PanelCombo("ComDate", {QStringLiteral("公历"), QStringLiteral("农历")}, FromGbk(defaults.calendar), panel);
+  leap_ = new QCheckBox(QStringLiteral("闰"), panel);
+  leap_->setObjectName(QStringLiteral("Leap"));
+  leap_->setToolTip(QStringLiteral("农历闰月"));
+  UseInk(leap_);
+  QSizePolicy keep_place = leap_->sizePolicy();
+  keep_place.setRetainSizeWhenHidden(true);  // the date boxes stay put when it comes and goes
+  leap_->setSizePolicy(keep_place);
+  auto show_leap = [this](const QString& text) { leap_->setVisible(text != QStringLiteral("公历")); };
+  connect(calendar_, &QComboBox::currentTextChanged, this, show_leap);
+  show_leap(calendar_->currentText());
+  year_ = PanelCombo("SYear", Numbers(1900, 2030), FromGbk(defaults.year), panel);
+  month_ = PanelCombo("SMonth", Numbers(1, 12), FromGbk(defaults.month), panel);
+  day_ = PanelCombo("Sday", Numbers(1, 31), FromGbk(defaults.day), panel);
+  QStringList hours;
+  for (const GbkText& item : BirthHourItems()) hours << FromGbk(item);
+  hour_ = PanelCombo("Shour", hours, FromGbk(defaults.hour_item), panel);
+  minute_ = PanelCombo("Fengzhong", Numbers(0, 59), FromGbk(defaults.minute), panel);
+  second->addWidget(calendar_);
+  second->addWidget(leap_);
+  second->addWidget(year_);
+  second->addWidget(InkLabel(QStringLiteral("年"), panel));
+  second->addWidget(month_);
+  second->addWidget(InkLabel(QStringLiteral("月"), panel));
+  second->addWidget(day_);
+  second->addWidget(InkLabel(QStringLiteral("日"), panel));
+  second->addWidget(hour_);
+  second->addWidget(InkLabel(QStringLiteral("时"), panel));
+  second->addWidget(minute_);
+  second->addWidget(InkLabel(QStringLiteral("分"), panel));
+  second->addStretch(1);
+  rows->addLayout(second);
+
+  auto* third = new QHBoxLayout;
+  third->setSpacing(4);
+  for (const CommandRow& row : CommandRows()) {
+    if (row.surface != Surface::kPanel) continue;
+    auto* button = new QPushButton(Utf8(row.caption), panel);
+    addCommandButton(row, button);
+    third->addWidget(button);
+  }
+  third->addStretch(1);
+  rows->addLayout(third);
+  return panel;
+}
+
+QWidget* TFrmmain::buildToolTabs() {
+  auto* tabs = new QTabWidget(this);
+  tabs->setObjectName(QStringLiteral("ToolTabs"));
+  tabs->setDocumentMode(true);
+  QHash<QString, QGridLayout*> grids;
+  for (const CommandRow& row : CommandRows()) {
+    if (row.surface != Surface::kTab) continue;
+    const QString tab = Utf8(row.place);
+    QGridLayout*& grid = grids[tab];
+    if (grid == nullptr) {
+      auto* page = new QWidget;
+      auto* page_layout = new QVBoxLayout(page);
+      page_layout->setContentsMargins(4, 6, 4, 4);
+      grid = new QGridLayout;
+      grid->setSpacing(3);
+      page_layout->addLayout(grid);
+      page_layout->addStretch(1);
+      auto* scroll = new QScrollArea;  // the grid scrolls rather than squeezing on a small screen
+      scroll->setWidget(page);
+      scroll->setWidgetResizable(true);
+      scroll->setFrameShape(QFrame::NoFrame);
+      scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      tabs->addTab(scroll, tab);
+    }
+    const int columns = TabColumns(row.place);
+    const int index = grid->count();
+    auto* button = new QToolButton(grid->parentWidget());  // a parentless one would count as hidden
+    button->setText(Utf8(row.caption));
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    addCommandButton(row, button);
+    grid->addWidget(button, index / columns, index % columns);
+  }
+  // A scroll area does not pass its page's width on: size the column from the widest grid.
+  int widest = 0;
+  for (int i = 0; i < tabs->count(); ++i) {
+    widest = std::max(widest, static_cast<QScrollArea*>(tabs->widget(i))->widget()->sizeHint().width());
+  }
+  const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  tabs->setFixedWidth(std::max(kToolColumnWidth, widest + scroll_bar + 2));
+  return tabs;
+}
+
+QWidget* TFrmmain::buildCentre() {
+  auto* area = new QWidget(this);
+  auto* layout = new QVBoxLayout(area);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  centre_ = new PictureWidget(PictureWidget::Picture::kCentre, area);
+  auto* centre_layout = new QVBoxLayout(centre_);
+  centre_layout->setContentsMargins(0, 0, 0, 0);
+  pane_ = new ResultPaneView(centre_);
+  pane_->hide();  // the background shows until the first reading
+  centre_layout->addWidget(pane_);
+  layout->addWidget(centre_, 1);
+  layout->addWidget(buildBar(area));
+  return area;
+}
+
+QWidget* TFrmmain::buildBar(QWidget* parent) {
+  auto* bar = new PictureWidget(PictureWidget::Picture::kBar, parent);
+  bar->setMinimumHeight(kBarHeight);
+  auto* layout = new QHBoxLayout(bar);
+  layout->setContentsMargins(10, 2, 6, 2);
+  layout->setSpacing(4);
+  layout->addWidget(InkLabel(QStringLiteral("字体大小："), bar));
+  font_size_ = new QComboBox(bar);
+  font_size_->setObjectName(QStringLiteral("CBFont"));
+  font_size_->setEditable(true);
+  font_size_->setInsertPolicy(QComboBox::NoInsert);
+  for (const FontSizeItem& item : kFontSizes) font_size_->addItem(Utf8(item.caption));
+  font_size_->setCurrentIndex(kDefaultFontSizeIndex);
+  font_size_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  connect(font_size_, &QComboBox::currentTextChanged, this, &TFrmmain::applyFontSize);
+  layout->addWidget(font_size_);
+  layout->addStretch(1);
+  for (const CommandRow& row : CommandRows()) {
+    if (row.surface != Surface::kBar) continue;
+    auto* button = new QPushButton(Utf8(row.caption), bar);
+    addCommandButton(row, button);
+    layout->addWidget(button);
+  }
+  return bar;
+}
+
+void TFrmmain::restoreWindowGeometry() {
+  const QByteArray geometry = ReadSetting(Setting::kWindowGeometry).toByteArray();
+  if (!geometry.isEmpty() && restoreGeometry(geometry)) return;
+  resize(kWindowWidth, kWindowHeight);
+  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+}
+
+void TFrmmain::closeEvent(QCloseEvent* event) {
+  WriteSetting(Setting::kWindowGeometry, saveGeometry());
+  event->accept();
+}
+
+// ---- Helpers --------------------------------------------------------------------------------
+
+BirthPanel TFrmmain::readPanel() const {
+  BirthPanel panel;
+  panel.surname = ToGbk(name_a_->text());
+  panel.given_name = ToGbk(name_b_->text());
+  panel.sex = ToGbk(sex_->currentText());
+  panel.blood_type = ToGbk(blood_->currentText());
+  panel.calendar = ToGbk(calendar_->currentText());
+  panel.leap_month = !leap_->isHidden() && leap_->isChecked();
+  panel.year = ToGbk(year_->currentText());
+  panel.month = ToGbk(month_->currentText());
+  panel.day = ToGbk(day_->currentText());
+  panel.hour_item = ToGbk(hour_->currentText());
+  panel.minute = ToGbk(minute_->currentText());
+  return panel;
+}
+
+bool TFrmmain::paneShown() const { return !pane_->isHidden(); }
+
+void TFrmmain::showPane() { pane_->show(); }
+
+// The size goes by the item's index; a typed text that names no item gives the smallest.
+void TFrmmain::applyFontSize(const QString& text) {
+  const int index = font_size_->findText(text, Qt::MatchExactly);
+  pane_->setPointSize(index >= 0 ? kFontSizes[index].points : kFallbackFontPoints);
+}
+
+QString TFrmmain::suggestedRecordName(const QString& suffix) const {
+  const QString name = FromGbk(birth_input_.surname + birth_input_.given_name);
+  const QString base = name.isEmpty() ? QStringLiteral("测算结果") : name + QStringLiteral("的测算");
+  return ReadSetting(Setting::kRecordFolder).toString() + QLatin1Char('/') + base + QLatin1Char('.') + suffix;
+}
+
+bool TFrmmain::writeRecord(const QString& path) {
+  if (const auto failure = SaveRecord(path, pane_->lines())) {
+    services_.notice(this, QStringLiteral("保存失败：%1\n%2").arg(path, *failure));
+    return false;
+  }
+  statusBar()->showMessage(QStringLiteral("已保存：") + path, kStatusMessageMs);
+  return true;
+}
+
+QPrinter& TFrmmain::printer() {
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    SetReportPageLayout(*printer_);
+    printer_->setDocName(Utf8(kApplicationTitle));
+  }
+  return *printer_;
+}
+
+void TFrmmain::printPane(QPrinter& target) {
+  std::optional<QString> failure =
+      PrintLines(pane_->toPlainText().split(QLatin1Char('\n')), pane_->font(), target);
+  if (!failure && target.printerState() == QPrinter::Error) failure = QStringLiteral("打印机报告了错误");
+  if (failure) services_.notice(this, QStringLiteral("打印失败：") + *failure);
+}
+
+void TFrmmain::openLink(const QUrl& url) {
+  if (url.isEmpty() || !url.isValid()) {
+    services_.notice(this, QStringLiteral("没有设置这个地址。"));
+  } else if (!services_.openUrl(url)) {
+    services_.notice(this, QStringLiteral("无法打开：") + url.toString());
+  }
+}
+
+// ---- Commands -------------------------------------------------------------------------------
+
+void TFrmmain::showBaziReport() {
+  WindowNotice notice(services_, this);
+  if (!ValidateBirthInput(readPanel(), Variant::kBazi, birth_input_, notice)) return;
+  record_path_.clear();
+  // Shown before the report runs: one that stops early still shows the lines it wrote.
+  showPane();
+  ReportContext context{store_, QDate::currentDate().year()};
+  WriteBaziReport(*pane_, birth_input_, context);
+  pane_->ScrollToTop();
+}
+
+void TFrmmain::showBirthInfoReport(BirthInfoMode mode) {
+  WindowNotice notice(services_, this);
+  if (!ValidateBirthInput(readPanel(), Variant::kBazi, birth_input_, notice)) return;
+  record_path_.clear();
+  showPane();
+  ReportContext context{store_, QDate::currentDate().year()};
+  WriteBirthInfoReport(*pane_, birth_input_, mode, context);
+  if (BirthInfoShowsFirstLine(mode)) pane_->ScrollToTop();
+}
+
+void TFrmmain::newReading() {
+  pane_->Clear();
+  record_path_.clear();
+  name_a_->clear();
+  name_b_->clear();
+  name_a_->setFocus();
+}
+
+void TFrmmain::openRecord() {
+  const QString path = services_.openFileName(this, ReadSetting(Setting::kRecordFolder).toString());
+  if (path.isEmpty()) return;
+  WriteSetting(Setting::kRecordFolder, QFileInfo(path).absolutePath());
+  RecordRead read = ReadRecord(path);
+  if (!read.failure.isEmpty()) {
+    services_.notice(this, QStringLiteral("无法读取文件：%1\n%2").arg(path, read.failure));
+    return;
+  }
+  // Text that is not GBK is no record of ours: say so and keep the pane as it was.
+  try {
+    pane_->ReplaceLines(std::move(read.lines));
+  } catch (const EncodingError&) {
+    services_.notice(this, QStringLiteral("无法读取文件：%1\n它不是 GBK 编码的文本。").arg(path));
+    return;
+  }
+  record_path_ = path;
+  showPane();
+  pane_->ScrollToTop();
+}
+
+void TFrmmain::setUpPage() {
+  QPageSetupDialog setup(&printer(), this);
+  setup.setWindowTitle(QStringLiteral("打印设置"));
+  if (setup.exec() != QDialog::Accepted) return;
+  QPrintPreviewDialog preview(&printer(), this);
+  preview.setWindowTitle(QStringLiteral("打印预览"));
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { printPane(*target); });
+  preview.exec();
+}
+
+void TFrmmain::printReport() {
+  QPrintDialog dialog(&printer(), this);
+  dialog.setWindowTitle(QStringLiteral("打印结果"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  printPane(printer());
+}
+
+void TFrmmain::saveReport() {
+  if (record_path_.isEmpty()) {
+    saveReportAs();
+  } else {
+    writeRecord(record_path_);
+  }
+}
+
+void TFrmmain::saveReportAs() {
+  const QString path = services_.saveFileName(this, QStringLiteral("另存测算"), suggestedRecordName(QStringLiteral("txt")),
+                                              QStringLiteral("文本文件 (*.txt);;所有文件 (*)"), QStringLiteral("txt"));
+  if (path.isEmpty()) return;
+  WriteSetting(Setting::kRecordFolder, QFileInfo(path).absolutePath());
+  if (writeRecord(path)) record_path_ = path;
+}
+
+void TFrmmain::exportPdf() {
+  const QString path = services_.saveFileName(this, QStringLiteral("导出PDF"), suggestedRecordName(QStringLiteral("pdf")),
+                                              QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("pdf"));
+  if (path.isEmpty()) return;
+  WriteSetting(Setting::kRecordFolder, QFileInfo(path).absolutePath());
+  QSaveFile file(path);
+  std::optional<QString> failure;
+  if (!file.open(QIODevice::WriteOnly)) {
+    failure = file.errorString();
+  } else {
+    {
+      QPdfWriter writer(&file);
+      SetReportPageLayout(writer);
+      writer.setTitle(windowTitle());
+      writer.setCreator(Utf8(kApplicationTitle));
+      failure = PrintLines(pane_->toPlainText().split(QLatin1Char('\n')), pane_->font(), writer);
+    }  // the writer finishes the file here
+    if (!failure && !file.commit()) failure = file.errorString();
+  }
+  if (failure) {
+    services_.notice(this, QStringLiteral("导出失败：%1\n%2").arg(path, *failure));
+    return;
+  }
+  statusBar()->showMessage(QStringLiteral("已导出：") + path, kStatusMessageMs);
+}
+
+void TFrmmain::quitProgram() { close(); }
+
+void TFrmmain::showUpgradeNotice() { services_.notice(this, QStringLiteral("感谢你的使用,软件是最新版无需升级!")); }
+
+void TFrmmain::openHomePage() { openLink(links_.home); }
+void TFrmmain::openMail() { openLink(links_.mail); }
+void TFrmmain::openChat() { openLink(links_.chat); }
+
+}  // namespace jilan::ui

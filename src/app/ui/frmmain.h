@@ -1,0 +1,135 @@
+// TFrmmain: the main window. From top to bottom: the menu bar; the header strip with the
+// banner and the input panel; the tool tabs on the left and the result pane in the centre,
+// with its bar of font size and buttons below; the status bar.
+//
+// The window is a thin shell: it reads the panel into a BirthPanel, validates it into the one
+// BirthInput it keeps, and hands that to the Qt-free report builders, which write into the
+// result pane. Every command goes through runCommand, the one place where a command's
+// failure turns into what the user sees.
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/birth_input.h"
+#include "app/ui/command_table.h"
+#include "app/ui/publisher_links.h"
+#include "calendar/birth_input.h"
+#include "data/data_store.h"
+#include "report/bazi_report.h"
+
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QLineEdit;
+class QPrinter;
+class QTabWidget;
+
+namespace jilan::ui {
+
+class PictureWidget;
+class ResultPaneView;
+class WindowServices;
+
+class TFrmmain : public QMainWindow {
+ public:
+  // data_dir: the folder of the data files (DataDirectory); services: the desktop, or a test's
+  // stand-in; it must outlive the window.
+  TFrmmain(std::filesystem::path data_dir, WindowServices& services, QWidget* parent = nullptr);
+  ~TFrmmain() override;
+
+  using Handler = std::function<void(const CommandRow&)>;
+
+  // runCommand: the dispatcher. Runs the row's handler and is the one place that catches what
+  // a command throws: SilentAbort ends it without a word (the lines written stay in the pane),
+  // UnguardedError, EncodingError and any other exception end it with an error box under the
+  // application title. A row whose handler the window lacks does nothing.
+  void runCommand(const CommandRow& row);
+  bool hasHandler(const char* id) const;
+  // Replaces or adds the handler of an id; for the tests, which provoke failures through it.
+  // Controls keep the enabled state they were built with.
+  void setHandler(const QString& id, Handler handler);
+
+  // openToolWindow: shows a tool window by its row's pattern. The window takes ownership.
+  //   modal, fresh: the earlier window of the same handler is destroyed first, then exec();
+  //   modal, kept: exec(), earlier windows untouched; non-modal: show() and return, the
+  //   window deleting itself when closed.
+  void openToolWindow(const CommandRow& row, QDialog* window);
+
+  ResultPaneView& resultPane() const { return *pane_; }
+  const BirthInput& birthInput() const { return birth_input_; }
+  bool paneShown() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // ---- Commands -----------------------------------------------------------------------
+  void showBaziReport();   // 八字测算, 八字详批
+  void showBirthInfoReport(BirthInfoMode mode);  // 生辰信息, 称骨算命, 血型论命
+  void newReading();       // 新建测算
+  void openRecord();       // 打开记录...
+  void setUpPage();        // 打印设置...: page setup, then preview with its print button
+  void printReport();      // 打印结果, 打印
+  void saveReport();       // 保存测算, 保存: to the record's file, else as 另存测算
+  void saveReportAs();     // 另存测算
+  void exportPdf();        // 导出PDF...
+  void quitProgram();      // 退出系统, 退出
+  void showUpgradeNotice();  // 软件升级
+  void openHomePage();     // 公司主页
+  void openMail();         // 给我们发邮件
+  void openChat();         // QQ服务
+
+  // ---- Building ---------------------------------------------------------------------------
+  void registerHandlers();
+  void buildMenus();
+  QWidget* buildHeader();
+  QWidget* buildInputPanel(QWidget* parent);
+  QWidget* buildToolTabs();
+  QWidget* buildCentre();
+  QWidget* buildBar(QWidget* parent);
+  void addCommandButton(const CommandRow& row, QWidget* button);
+  void restoreWindowGeometry();
+
+  // ---- Helpers ----------------------------------------------------------------------------
+  BirthPanel readPanel() const;
+  void showPane();
+  void applyFontSize(const QString& text);
+  bool writeRecord(const QString& path);
+  QString suggestedRecordName(const QString& suffix) const;
+  QPrinter& printer();
+  void printPane(QPrinter& target);  // lays the pane's text out on the printer's pages
+  void openLink(const QUrl& url);
+
+  DataStore store_;
+  WindowServices& services_;
+  PublisherLinks links_;
+  BirthInput birth_input_;
+  QHash<QString, Handler> handlers_;
+  QHash<QString, QPointer<QDialog>> fresh_windows_;  // the live window of each modal-fresh handler
+  std::unique_ptr<QPrinter> printer_;  // made on first use: looking for printers takes time
+  QString record_path_;  // the file the pane's text came from or went to; empty after a reading
+
+  QLineEdit* name_a_ = nullptr;  // NameA, surname
+  QLineEdit* name_b_ = nullptr;  // NameB, given name
+  QComboBox* sex_ = nullptr;
+  QComboBox* blood_ = nullptr;   // Xuxing
+  QComboBox* calendar_ = nullptr;  // ComDate
+  QCheckBox* leap_ = nullptr;    // 闰: the lunar month typed is the leap month
+  QComboBox* year_ = nullptr;    // SYear
+  QComboBox* month_ = nullptr;   // SMonth
+  QComboBox* day_ = nullptr;     // Sday
+  QComboBox* hour_ = nullptr;    // Shour
+  QComboBox* minute_ = nullptr;  // Fengzhong
+  QComboBox* font_size_ = nullptr;  // CBFont
+  PictureWidget* centre_ = nullptr;
+  ResultPaneView* pane_ = nullptr;
+};
+
+}  // namespace jilan::ui

@@ -1,0 +1,47 @@
+// WindowServices: what the main window asks of the desktop around it: the notice and error
+// boxes, the file dialogs, the browser and mail program.
+//
+// The window never opens one of these itself, so that the tests can stand in for the user:
+// they capture the messages, answer the file dialogs and record the addresses opened.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+namespace jilan::ui {
+
+// The application title: caption of the error boxes, name on the task bar.
+inline constexpr const char* kApplicationTitle = "霁岚八字软件";
+
+class WindowServices {
+ public:
+  virtual ~WindowServices() = default;
+  // A modal box captioned 提示, information icon, one OK button; every validation message and
+  // plain notice comes here.
+  virtual void notice(QWidget* parent, const QString& text) = 0;
+  // A modal box captioned with the application title and a critical icon: a command ended by
+  // an error it could not handle.
+  virtual void error(QWidget* parent, const QString& text) = 0;
+  // The chosen file, or the empty text when the user cancelled.
+  virtual QString openFileName(QWidget* parent, const QString& folder) = 0;
+  // filter as QFileDialog takes it; suffix is added when the user typed a name without one.
+  virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                               const QString& filter, const QString& suffix) = 0;
+  // Hands a web or mailto address to the desktop; false when nothing could open it.
+  virtual bool openUrl(const QUrl& url) = 0;
+};
+
+// The real desktop: QMessageBox, QFileDialog, QDesktopServices.
+class DesktopServices : public WindowServices {
+ public:
+  void notice(QWidget* parent, const QString& text) override;
+  void error(QWidget* parent, const QString& text) override;
+  QString openFileName(QWidget* parent, const QString& folder) override;
+  QString saveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                       const QString& filter, const QString& suffix) override;
+  bool openUrl(const QUrl& url) override;
+};
+
+}  // namespace jilan::ui

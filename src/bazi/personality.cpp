@@ -1,0 +1,37 @@
+// PersonalityText and WritePersonalityBlock over the generated table.
+#include "bazi/personality.h"
+
+#include <string>
+#include <string_view>
+
+#include "bazi/personality_table.h"
+
+namespace jilan {
+
+GbkText PersonalityText(int month, int day) {
+  if (month < 1 || month > 12 || day < 1 || day > 31) return {};
+  using tables::kPersonalitySlots;
+  const std::string_view of_day = kPersonalitySlots[static_cast<std::size_t>(day)];
+  const std::string_view of_date = kPersonalitySlots[static_cast<std::size_t>(month * 100 + day)];
+  // Every chart builds this text: one allocation, two copies.
+  std::string text;
+  text.reserve(of_day.size() + of_date.size());
+  text.append(of_day).append(of_date);
+  return GbkText::FromBytes(std::move(text));
+}
+
+void WritePersonalityBlock(ResultPane& pane, const BaziChart& chart) {
+  struct Lines {
+    GbkText separator = Gbk("<-----------------------批八字内容分隔线----------------------------->");
+    GbkText heading = Gbk("性格简评：");
+    GbkText indent = GbkText::FromBytes("    ");
+  };
+  static const Lines kLines;
+  pane.AddLine(kLines.separator);
+  pane.AddLine(GbkText());
+  pane.AddLine(kLines.heading);
+  pane.AddLine(kLines.indent + chart.personality);
+  pane.AddLine(GbkText());
+}
+
+}  // namespace jilan

@@ -1,0 +1,130 @@
+// The rule files of the spirit stars: reading them, and the layout of one line.
+#include <fmt/core.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "bazi/shensha.h"
+#include "data/lookup_failure.h"
+
+namespace jilan {
+namespace {
+
+constexpr std::size_t kNameFieldBytes = 5;  // a two-character name and one blank
+constexpr int kMaxItems = 21;               // items read from one line; the rest is dropped
+constexpr std::size_t kTestedPartBytes = 10;  // V: five characters at most
+
+bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsTrimmed(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsTrimmed(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Bytes of the GBK character that starts at text[i]: a lead byte 81..FE with a byte after it
+// opens a pair; anything else (ASCII, a lead byte cut off at the end) stands alone.
+std::size_t CharacterBytes(std::string_view text, std::size_t i) {
+  const auto byte = static_cast<unsigned char>(text[i]);
+  return byte >= 0x81 && byte <= 0xFE && i + 1 < text.size() ? 2 : 1;
+}
+
+// Lines as the toolkit's string lists split a file: at CR LF, LF or a lone CR; a break at the
+// very end opens no further line, so an empty file has no lines.
+std::vector<std::string> SplitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(bytes.substr(start));
+      break;
+    }
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
+  }
+  return lines;
+}
+
+}  // namespace
+
+bool ContainsCharacters(const GbkText& text, const GbkText& part) {
+  const std::string_view t = text.bytes();
+  const std::string_view p = part.bytes();
+  if (p.empty()) return false;
+  for (std::size_t i = 0; i + p.size() <= t.size(); i += CharacterBytes(t, i)) {
+    if (t.compare(i, p.size(), p) == 0) return true;
+  }
+  return false;
+}
+
+ShenshaRule ParseShenshaRule(const GbkText& line) {
+  const std::string& bytes = line.bytes();
+  const std::string field = bytes.substr(0, kNameFieldBytes);
+  ShenshaRule rule;
+  rule.name = GbkText::FromBytes(field).Trimmed();
+
+  // The name field is cut wherever it occurs in the line, not only at the front; that is how
+  // the installed files have always been read, so a name repeated among the items is no key.
+  std::string rest;
+  rest.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (!field.empty() && bytes.compare(i, field.size(), field) == 0) {
+      i += field.size();
+    } else {
+      rest += bytes[i++];
+    }
+  }
+
+  std::string_view list = Trim(rest);
+  for (int n = 0; n < kMaxItems && !list.empty(); ++n) {
+    std::string_view item = list;
+    const std::size_t comma = list.find(',');
+    if (comma == std::string_view::npos) {
+      list = {};
+    } else {
+      item = list.substr(0, comma);  // blanks before the comma stay with the item
+      list = Trim(list.substr(comma + 1));
+    }
+    if (Trim(item).empty()) continue;
+    const std::size_t colon = item.find(':');
+    ShenshaItem parsed;
+    if (colon == std::string_view::npos) {
+      parsed.tested_part = GbkText::FromBytes(std::string(Trim(item.substr(0, kTestedPartBytes))));
+    } else {
+      parsed.key_part = GbkText::FromBytes(std::string(item.substr(0, colon)));
+      parsed.tested_part = GbkText::FromBytes(std::string(Trim(item.substr(colon + 1, kTestedPartBytes))));
+    }
+    rule.items.push_back(std::move(parsed));
+  }
+  return rule;
+}
+
+ShenshaRules::ShenshaRules(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+const std::vector<ShenshaRule>& ShenshaRules::Rules(ShenshaFile file) {
+  const auto index = static_cast<std::size_t>(file);
+  std::optional<std::vector<ShenshaRule>>& slot = files_[index];
+  if (slot) return *slot;
+
+  const std::filesystem::path path = folder_ / kShenshaFileNames[index];
+  std::error_code error;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(path, error)) in.open(path, std::ios::binary);
+  std::string bytes;
+  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in.is_open() || in.bad()) {
+    throw UnguardedError(fmt::format("无法读取神煞规则文件 {}", path.string()));
+  }
+
+  std::vector<ShenshaRule> rules;
+  for (const std::string& line : SplitLines(bytes)) {
+    rules.push_back(ParseShenshaRule(GbkText::FromBytes(line)));
+  }
+  slot = std::move(rules);
+  return *slot;
+}
+
+}  // namespace jilan

@@ -1,0 +1,45 @@
+// shensha: the spirit-star block of the Bazi report for one birth moment, as the report writes it.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "bazi/chart.h"
+#include "bazi/chart_lookups.h"
+#include "bazi/shensha.h"
+#include "cli/chart_arguments.h"
+#include "cli/commands.h"
+#include "cli/stdout_pane.h"
+#include "data/data_store.h"
+
+namespace jilan::cli {
+namespace {
+
+struct ShenshaArguments {
+  std::string moment;  // 'yyyy-MM-dd HH:MM', UTF-8 as typed
+  std::string sex;
+  ZiHour zi_hour = ZiHour::kLate;
+};
+
+}  // namespace
+
+void BuildShenshaCommand(CLI::App& command, CliContext& context) {
+  auto args = std::make_shared<ShenshaArguments>();
+  command.add_option("moment", args->moment, "出生时刻（公历，北京时间）'yyyy-MM-dd HH:MM'")->required();
+  command.add_option("sex", args->sex, "性别：男 / 女")->required();
+  AddZiHourOption(command, args->zi_hour);
+  command.callback([args, &context] {
+    const BirthMoment birth = MomentArgument(args->moment);
+    const GbkText sex = SexArgument(args->sex);
+    const std::filesystem::path data_dir = DataDirectory(context);
+    DataStore store(data_dir);
+    ChartLookups lookups(store);
+    const std::optional<BaziChart> chart = ComputeChart(birth, sex, lookups, {args->zi_hour});
+    if (!chart) throw InputError("请检查输入数据是否出错！");
+
+    ShenshaRules rules(data_dir / "shensha");
+    StdoutPane pane;
+    WriteShenshaBlock(pane, rules, *chart);
+  });
+}
+
+}  // namespace jilan::cli

@@ -1,0 +1,66 @@
+// WriteBaziReport: the full Bazi reading, from the personal lines to the blood-type paragraph.
+#include "report/bazi_report.h"
+
+#include "bazi/blood_type.h"
+#include "bazi/bone_weight.h"
+#include "bazi/elements.h"
+#include "bazi/luck.h"
+#include "bazi/personality.h"
+#include "data/data_store.h"
+#include "report/bazi_report_parts.h"
+
+namespace jilan {
+
+void WriteBaziReport(ResultPane& pane, const BirthInput& input, ReportContext& context) {
+  using namespace report_parts;
+  const ReportTexts& t = Texts();
+  // Made per report, so a data file put right is seen by the next one.
+  ChartLookups lookups(context.store);
+  ShenshaRules rules(ShenshaFolder(context));
+
+  pane.Clear();
+  pane.AddLine(PersonLine(input, context.current_year));
+  pane.AddLine(t.empty);
+  pane.AddLine(SolarBirthdayLine(input, true));
+  pane.AddLine(t.empty);
+  pane.AddLine(LunarBirthdayLine(input, true));
+
+  const BaziChart chart = ChartOfInput(input, lookups, context.chart_options);
+  WriteChartHead(pane, chart, lookups);
+  WriteHiddenStemRows(pane, chart, lookups);
+  pane.AddLine(StrengthLine(chart, lookups));
+  const GbkText elements = FiveElementText(chart, lookups);
+  pane.AddLine(ElementLine(elements));
+  pane.AddLine(SoundElementLine(chart, lookups));
+  pane.AddLine(t.empty);
+
+  WriteLifePeriods(pane, chart, input, rules);
+  // The season of the lunar month number: a leap month lies inside its namesake's season.
+  WriteSeasonBlock(pane, chart, FullReportSeasonLabel(), SeasonOfLunarMonth(input.lunar.month), elements,
+                   lookups, context.store);
+
+  pane.AddLine(t.separator);
+  pane.AddLine(t.empty);
+  AnnualPillarTable(pane, chart, input.lunar.year);
+  pane.AddLine(t.empty);
+
+  pane.AddLine(t.separator);
+  pane.AddLine(t.empty);
+  pane.AddLine(t.bone);
+  // The lunar month as the date has it: a lunar month does not change at a solar term.
+  WriteBoneWeightLines(pane, context.store, input.lunar_year, input.lunar_month, input.lunar_day,
+                       input.hour_number);
+  pane.AddLine(t.empty);
+
+  WritePersonalityBlock(pane, chart);
+
+  pane.AddLine(t.empty);
+  pane.AddLine(t.separator);
+  pane.AddLine(t.empty);
+  pane.AddLine(t.blood_reading);
+  pane.AddLine(t.empty);
+  pane.AddLine(t.four_blanks + BloodTypeText(input.blood_type));
+  pane.AddLine(t.empty);
+}
+
+}  // namespace jilan

@@ -1,0 +1,99 @@
+// ui_shots: screenshots of the main window for a person to look at (not a test).
+//
+//   xvfb-run -a -s '-screen 0 1600x1200x24' ui_shots OUT_DIR [--dark]
+//   QT_SCALE_FACTOR=2 xvfb-run … ui_shots OUT_DIR
+// Writes empty.png (the window as it opens), report_top.png and report_middle.png (a full
+// Bazi report for a sample person) and preview.png (the print preview of that report).
+#include <QApplication>
+#include <QDir>
+#include <QPalette>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <cstdio>
+
+#include "app/ui/frmmain.h"
+#include "app/ui/program_look.h"
+#include "app/ui/report_output.h"
+#include "app/ui/result_pane_view.h"
+#include "recording_services.h"
+
+using namespace jilan::ui;
+
+namespace {
+
+void Save(QWidget& widget, const QString& path) {
+  QTest::qWait(150);  // let layouts settle and paint
+  if (!widget.grab().save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+}
+
+QPalette DarkPalette() {
+  QPalette p;
+  p.setColor(QPalette::Window, QColor(0x2B, 0x2D, 0x30));
+  p.setColor(QPalette::WindowText, QColor(0xE6, 0xE6, 0xE6));
+  p.setColor(QPalette::Base, QColor(0x1F, 0x21, 0x23));
+  p.setColor(QPalette::AlternateBase, QColor(0x2B, 0x2D, 0x30));
+  p.setColor(QPalette::Text, QColor(0xE6, 0xE6, 0xE6));
+  p.setColor(QPalette::Button, QColor(0x35, 0x37, 0x3A));
+  p.setColor(QPalette::ButtonText, QColor(0xE6, 0xE6, 0xE6));
+  p.setColor(QPalette::Highlight, QColor(0x8A, 0x3B, 0x32));
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+  return p;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: ui_shots OUT_DIR [--dark]\n");
+    return 1;
+  }
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  const bool dark = argc > 2 && QByteArray(argv[2]) == "--dark";
+  const QString prefix = dark ? QStringLiteral("dark_") : QString();
+  QDir().mkpath(out);
+  QCoreApplication::setOrganizationName(QStringLiteral("jilan-shots"));
+  InstallProgramLook(app);
+  if (dark) {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(DarkPalette());
+  }
+
+  RecordingServices services;
+  TFrmmain window(JILAN_DATA_BUILD_DIR, services);
+  window.resize(808, 608);
+  window.show();
+  Save(window, out + QStringLiteral("/") + prefix + QStringLiteral("empty.png"));
+
+  window.findChild<QLineEdit*>(QStringLiteral("NameA"))->setText(QStringLiteral("张"));
+  window.findChild<QLineEdit*>(QStringLiteral("NameB"))->setText(QStringLiteral("三"));
+  for (QPushButton* b : window.findChildren<QPushButton*>()) {
+    if (b->text() == QStringLiteral("八字测算")) b->click();
+  }
+  Save(window, out + QStringLiteral("/") + prefix + QStringLiteral("report_top.png"));
+  QScrollBar* bar = window.resultPane().verticalScrollBar();
+  bar->setValue((bar->minimum() + bar->maximum()) / 2);
+  Save(window, out + QStringLiteral("/") + prefix + QStringLiteral("report_middle.png"));
+
+  QPrinter printer(QPrinter::HighResolution);
+  SetReportPageLayout(printer);
+  QPrintPreviewDialog preview(&printer, &window);
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &window, [&window](QPrinter* p) {
+    PrintLines(window.resultPane().toPlainText().split(QLatin1Char('\n')), window.resultPane().font(), *p);
+  });
+  preview.resize(900, 800);
+  preview.show();
+  Save(preview, out + QStringLiteral("/") + prefix + QStringLiteral("preview.png"));
+  for (const QString& n : services.notices) std::fprintf(stderr, "notice: %s\n", qPrintable(n));
+  for (const QString& e : services.errors) std::fprintf(stderr, "error: %s\n", qPrintable(e));
+  return 0;
+}

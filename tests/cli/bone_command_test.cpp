@@ -1,0 +1,82 @@
+// End to end: `jilan-cli bone` on the built databases, against the classical 称骨 weights.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::StartsWith;
+
+struct BoneRun {
+  int code = -1;
+  std::vector<std::string> lines;
+  std::string err;
+};
+
+BoneRun RunBone(const std::string& args) {
+  char err_path[] = "/tmp/jilan_bone_test_XXXXXX";
+  const int fd = mkstemp(err_path);
+  if (fd < 0) return {};
+  close(fd);
+  const std::string command = std::string("'") + JILAN_CLI + "' bone " + args + " 2>'" + err_path + "'";
+  BoneRun run;
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    std::array<char, 4096> buf;
+    std::size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) out.append(buf.data(), n);
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  for (std::size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
+    run.lines.push_back(out.substr(start, end - start));
+  std::ifstream err(err_path);
+  run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+  std::remove(err_path);
+  return run;
+}
+
+// Weights from the 称骨歌 tables (year pair, lunar month, lunar day, double hour), in liang.
+struct BoneCase {
+  const char* name;
+  const char* args;
+  const char* weight_line;
+};
+const BoneCase kBoneCases[] = {
+    // 甲子 1.2 + 正月 0.6 + 初一 0.5 + 子时 1.6
+    {"JiaziFirstMonth", "--year 1984 --month 1 --day 1 --hour 0", "你的骨重为：3两9钱"},
+    // 庚辰 1.2 + 三月 1.8 + 十五 1.0 + 午时 1.0: a whole liang names no qian.
+    {"GengchenWholeLiang", "--year 2000 --month 3 --day 15 --hour 12", "你的骨重为：5两"},
+    // 23:00 is already the 子 hour: 己卯 1.9 + 九月 1.8 + 三十 0.6 + 子时 1.6
+    {"LateZiHour", "--year 1999 --month 9 --day 30 --hour 23", "你的骨重为：5两9钱"},
+};
+
+class BoneCommandTest : public testing::TestWithParam<BoneCase> {};
+INSTANTIATE_TEST_SUITE_P(Rows, BoneCommandTest, testing::ValuesIn(kBoneCases),
+                         [](const testing::TestParamInfo<BoneCase>& i) { return std::string(i.param.name); });
+
+TEST_P(BoneCommandTest, ThreeLinesAsTheReport) {
+  const BoneRun run = RunBone(GetParam().args);
+  ASSERT_EQ(run.code, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 3u);
+  EXPECT_EQ(run.lines[0], GetParam().weight_line);
+  EXPECT_THAT(run.lines[1], StartsWith("骨重诗评："));
+  EXPECT_THAT(run.lines[2], StartsWith("骨重解评："));
+}
+
+TEST(BoneCommandFailureTest, BadInputAndMissingData) {
+  EXPECT_EQ(RunBone("--year 1984 --month 13 --day 1 --hour 0").code, 1);
+  EXPECT_EQ(RunBone("--year 1984 --month 1 --day 1").code, 1);
+  const BoneRun missing = RunBone("--year 1984 --month 1 --day 1 --hour 0 --data-dir /nonexistent/jilan");
+  EXPECT_EQ(missing.code, 3);
+  EXPECT_TRUE(missing.lines.empty());
+}
+
+}  // namespace
