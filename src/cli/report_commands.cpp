@@ -10,6 +10,7 @@
 #include "cli/birth_flags.h"
 #include "cli/chart_arguments.h"
 #include "cli/commands.h"
+#include "cli/pdf_output.h"
 #include "cli/stdout_pane.h"
 #include "data/data_store.h"
 #include "report/bazi_report.h"
@@ -21,7 +22,21 @@ struct ReportArguments {
   BirthFlags birth;
   ZiHour zi_hour = ZiHour::kLate;
   std::string today;  // yyyy-M-d, empty for the system date
+  std::string pdf;    // --pdf FILE: also lay the finished report out as a PDF
   int mode = 0;       // birthinfo only
+};
+
+// Writes each line to stdout as it comes and keeps it for the PDF.
+class KeepingStdoutPane : public StdoutPane {
+ public:
+  void AddLine(const GbkText& line) override {
+    StdoutPane::AddLine(line);
+    lines_.push_back(line);
+  }
+  const std::vector<GbkText>& lines() const noexcept { return lines_; }
+
+ private:
+  std::vector<GbkText> lines_;
 };
 
 int CurrentLocalYear() {
@@ -35,6 +50,7 @@ void AddReportOptions(CLI::App& command, ReportArguments& args) {
   AddBirthFlags(command, args.birth);
   AddZiHourOption(command, args.zi_hour);
   command.add_option("--today", args.today, "今天的日期 yyyy-MM-dd（缺省取系统日期），只用其年份算年龄");
+  command.add_option("--pdf", args.pdf, "另将报告排版存为 PDF 文件（报告完整写完才写）");
 }
 
 // Validates as the window's command does, then writes the report into stdout.
@@ -48,8 +64,12 @@ void RunReport(const ReportArguments& args, const CliContext& context, Write wri
   }
   DataStore store(DataDirectory(context));
   ReportContext report{store, current_year, {args.zi_hour}};
-  StdoutPane pane;
+  KeepingStdoutPane pane;
   write(pane, input, report);
+  if (!args.pdf.empty()) {
+    WritePdf(args.pdf, pane.lines(),
+             (input.surname + input.given_name).ToUtf8() + " 八字测算");
+  }
 }
 
 }  // namespace

@@ -449,3 +449,30 @@ TEST(BaziReportContentTest, EveryReadingHasText) {
 }
 
 }  // namespace
+
+namespace {
+
+// --pdf lays the finished report out as a PDF beside the lines on stdout; a file that cannot be
+// written is an error, and no half file is left behind.
+TEST(BaziReportPdfTest, WritesAWholePdfOrFails) {
+  const fs::path dir = fs::temp_directory_path() / ("jilan_pdf_test_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const fs::path pdf = dir / "report.pdf";
+  const CliRun run = RunCli("bazi " + Person("--year 2000 --month 1 --day 1 --hour 12") + " --pdf '" + pdf.string() + "'");
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_GT(run.lines.size(), 180u);
+  std::ifstream in(pdf, std::ios::binary);
+  std::string head(5, '\0');
+  in.read(head.data(), 5);
+  EXPECT_EQ(head, "%PDF-");
+  EXPECT_GT(fs::file_size(pdf), 10000u);
+
+  const fs::path missing = dir / "no_such_folder" / "report.pdf";
+  const CliRun bad = RunCli("bazi " + Person("--year 2000 --month 1 --day 1 --hour 12") + " --pdf '" + missing.string() + "'");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_THAT(bad.err, HasSubstr("PDF"));
+  EXPECT_FALSE(fs::exists(missing));
+  fs::remove_all(dir);
+}
+
+}  // namespace

@@ -598,20 +598,8 @@ void TFrmmain::exportPdf() {
                                               QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("pdf"));
   if (path.isEmpty()) return;
   WriteSetting(Setting::kRecordFolder, QFileInfo(path).absolutePath());
-  QSaveFile file(path);
-  std::optional<QString> failure;
-  if (!file.open(QIODevice::WriteOnly)) {
-    failure = file.errorString();
-  } else {
-    {
-      QPdfWriter writer(&file);
-      SetReportPageLayout(writer);
-      writer.setTitle(windowTitle());
-      writer.setCreator(Utf8(kApplicationTitle));
-      failure = PrintLines(pane_->toPlainText().split(QLatin1Char('\n')), pane_->font(), writer);
-    }  // the writer finishes the file here
-    if (!failure && !file.commit()) failure = file.errorString();
-  }
+  const std::optional<QString> failure =
+      ExportPdf(path, pane_->toPlainText().split(QLatin1Char('\n')), pane_->font(), windowTitle());
   if (failure) {
     services_.notice(this, QStringLiteral("导出失败：%1\n%2").arg(path, *failure));
     return;

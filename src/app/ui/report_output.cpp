@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextLayout>
 
@@ -96,6 +97,33 @@ std::optional<QString> PrintLines(const QStringList& lines, const QFont& font, Q
   finish_page();
   painter.end();
   return std::nullopt;
+}
+
+}  // namespace jilan::ui
+
+namespace jilan::ui {
+
+std::optional<QString> ExportPdf(const QString& path, const QStringList& lines, const QFont& font,
+                                 const QString& title) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  std::optional<QString> failure;
+  {
+    QPdfWriter writer(&file);
+    SetReportPageLayout(writer);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("霁岚八字软件"));
+    failure = PrintLines(lines, font, writer);
+  }  // the writer finishes the file here
+  if (!failure && !file.commit()) failure = file.errorString();
+  return failure;
+}
+
+QFont ReportFont(int points) {
+  QFont font(QStringLiteral("Noto Sans Mono CJK SC"));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPointSize(points);
+  return font;
 }
 
 }  // namespace jilan::ui

@@ -45,4 +45,13 @@ std::optional<QString> PrintLines(const QStringList& lines, const QFont& font, Q
 // The page the reports are laid out for: Letter, margins of 12.7 mm all round.
 void SetReportPageLayout(QPagedPaintDevice& device);
 
+// ExportPdf: the lines as a PDF file, laid out as PrintLines does, written through QSaveFile
+// so that a failed export never leaves half a file. Needs a QGuiApplication (fonts).
+// Returned: nullopt on success, else the reason.
+std::optional<QString> ExportPdf(const QString& path, const QStringList& lines, const QFont& font,
+                                 const QString& title);
+
+// The face the result pane and the printouts use, so that blank-padded columns line up.
+QFont ReportFont(int points);
+
 }  // namespace jilan::ui

@@ -1,5 +1,7 @@
 #include "app/ui/result_pane_view.h"
 
+#include "app/ui/report_output.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -16,12 +18,7 @@ QString ToDisplay(const GbkText& line) { return QString::fromStdString(line.ToUt
 
 }  // namespace
 
-QFont PaneFont(int points) {
-  QFont font(QString::fromLatin1(kPaneFontFamily));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setPointSize(points);
-  return font;
-}
+QFont PaneFont(int points) { return ReportFont(points); }
 
 ResultPaneView::ResultPaneView(QWidget* parent) : QPlainTextEdit(parent) {
   setObjectName(QStringLiteral("RzMemo1"));
