@@ -57,4 +57,10 @@ void AddZiHourOption(CLI::App& command, ZiHour& zi_hour) {
       ->check(CLI::IsMember({"late", "next-day"}));
 }
 
+void AddMomentArguments(CLI::App& command, MomentArguments& args) {
+  command.add_option("moment", args.moment, "出生时刻（公历，北京时间）'yyyy-MM-dd HH:MM'")->required();
+  command.add_option("sex", args.sex, "性别：男 / 女")->required();
+  AddZiHourOption(command, args.zi_hour);
+}
+
 }  // namespace jilan::cli

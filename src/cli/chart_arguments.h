@@ -21,4 +21,13 @@ GbkText SexArgument(std::string_view text);
 // AddZiHourOption: --zi-hour late|next-day into `zi_hour` (default late: 23:00 keeps its day).
 void AddZiHourOption(CLI::App& command, ZiHour& zi_hour);
 
+// What the verbs that read one birth moment take: the moment and the sex as positional words,
+// and --zi-hour.
+struct MomentArguments {
+  std::string moment;  // 'yyyy-MM-dd HH:MM', UTF-8 as typed
+  std::string sex;
+  ZiHour zi_hour = ZiHour::kLate;
+};
+void AddMomentArguments(CLI::App& command, MomentArguments& args);
+
 }  // namespace jilan::cli

@@ -12,21 +12,9 @@
 #include "data/data_store.h"
 
 namespace jilan::cli {
-namespace {
-
-struct ShenshaArguments {
-  std::string moment;  // 'yyyy-MM-dd HH:MM', UTF-8 as typed
-  std::string sex;
-  ZiHour zi_hour = ZiHour::kLate;
-};
-
-}  // namespace
-
 void BuildShenshaCommand(CLI::App& command, CliContext& context) {
-  auto args = std::make_shared<ShenshaArguments>();
-  command.add_option("moment", args->moment, "出生时刻（公历，北京时间）'yyyy-MM-dd HH:MM'")->required();
-  command.add_option("sex", args->sex, "性别：男 / 女")->required();
-  AddZiHourOption(command, args->zi_hour);
+  auto args = std::make_shared<MomentArguments>();
+  AddMomentArguments(command, *args);
   command.callback([args, &context] {
     const BirthMoment birth = MomentArgument(args->moment);
     const GbkText sex = SexArgument(args->sex);
